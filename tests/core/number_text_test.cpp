@@ -70,7 +70,11 @@ const DecimalRow kDecimalRows[] = {
     {"exponent only", "e5", 0, Failure::Convert},
     {"Arabic-Indic digits", "\xD9\xA1\xD9\xA2", 0, Failure::Convert},
     {"invalid UTF-8", "12\xFF", 0, Failure::Convert},
-    {"NUL byte", std::string("1\0" "2", 3), 0, Failure::Convert},
+    {"NUL byte",
+     std::string("1\0"
+                 "2",
+                 3),
+     0, Failure::Convert},
     {"forty nines", kFortyNines, 0, Failure::Overflow},
     {"beyond float range", "1e39", 0, Failure::Overflow},
     {"negative beyond float range", "-1e39", 0, Failure::Overflow},
@@ -138,8 +142,8 @@ const FormatRow kFormatRows[] = {
     {-0.0f, 5, 2, "0.00"},
     {-123456, 5, 2, "-1.2346E05"},
     {0.1f, 18, 18, "0.100000001490116119"},
-    {123, 1, 0, "1.2E2"},    // precision below 2 counts as 2
-    {123456, 5, 5, "1.2346E5"}, // more than 4 digits pad the exponent to nothing
+    {123, 1, 0, "1.2E2"},                     // precision below 2 counts as 2
+    {123456, 5, 5, "1.2346E5"},               // more than 4 digits pad the exponent to nothing
     {1e30f, 30, 2, "1.00000001504746622E30"}, // precision above 18 counts as 18
     {FLT_MAX, 5, 2, "3.4028E38"},
     {std::numeric_limits<float>::denorm_min(), 5, 2, "0.00"},
@@ -157,8 +161,7 @@ TEST_P(NumberTextTest, FormatFixed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, ::testing::Values('.', ','),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, ::testing::Values('.', ','), SeparatorName);
 
 struct CountRow {
     std::string text;
@@ -167,11 +170,22 @@ struct CountRow {
 
 TEST(ReadCount, AcceptsDecimalAndHexadecimal) {
     const CountRow rows[] = {
-        {"5", 5},          {"05", 5},    {"+5", 5},     {"  7", 7},
-        {"-3", -3},        {"0", 0},     {"$1F", 31},   {"$1f", 31},
-        {"x10", 16},       {"X10", 16},  {"0x10", 16},  {"-$10", -16},
-        {"2147483647", INT32_MAX},       {"-2147483648", INT32_MIN},
-        {"$7FFFFFFF", INT32_MAX},        {"00000000000000000000000000099", 99},
+        {"5", 5},
+        {"05", 5},
+        {"+5", 5},
+        {"  7", 7},
+        {"-3", -3},
+        {"0", 0},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"x10", 16},
+        {"X10", 16},
+        {"0x10", 16},
+        {"-$10", -16},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"$7FFFFFFF", INT32_MAX},
+        {"00000000000000000000000000099", 99},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -180,11 +194,24 @@ TEST(ReadCount, AcceptsDecimalAndHexadecimal) {
 }
 
 TEST(ReadCount, RejectsOtherTexts) {
-    const std::string rows[] = {"",     " ",          "5 ",          "1,5",
-                                "1.5",  "2147483648", "-2147483649", "0x",
-                                "$",    "+-5",        "--5",         "0X10",
-                                "abc",  "$G",         "12\xFF",      "99999999999999999999999",
-                                "\t5",  std::string("5\0", 2)};
+    const std::string rows[] = {"",
+                                " ",
+                                "5 ",
+                                "1,5",
+                                "1.5",
+                                "2147483648",
+                                "-2147483649",
+                                "0x",
+                                "$",
+                                "+-5",
+                                "--5",
+                                "0X10",
+                                "abc",
+                                "$G",
+                                "12\xFF",
+                                "99999999999999999999999",
+                                "\t5",
+                                std::string("5\0", 2)};
     for (const auto& text : rows) {
         SCOPED_TRACE(text);
         try {

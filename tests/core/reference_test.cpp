@@ -35,7 +35,8 @@ std::regex Grammar(char separator) {
 ReadOutcome ReferenceRead(const std::string& text, char separator) {
     static const std::regex fullStop = Grammar('.'), comma = Grammar(',');
     std::smatch m;
-    if (!std::regex_match(text, m, separator == '.' ? fullStop : comma) || (m[2].length() == 0 && !m[3].matched))
+    if (!std::regex_match(text, m, separator == '.' ? fullStop : comma) ||
+        (m[2].length() == 0 && !m[3].matched))
         return {Read::Convert};
     // The exponent takes digits only while its value is below 500.
     const std::string expDigits = m[7];
