@@ -206,7 +206,7 @@ void RoundDigits(DecimalDigits& d, int keep) {
                 --i;
             d.digits.resize(i);
             if (i == 0) {
-                d.digits = "1";
+                d.digits.push_back('1');
                 ++d.exponent;
             } else {
                 ++d.digits[i - 1];

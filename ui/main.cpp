@@ -1,0 +1,14 @@
+#include "Unit1.h"
+#include "application.h"
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    try {
+        TForm1 form;
+        form.show();
+        Application::exec();
+    } catch (...) {
+        ShowEscapedException(std::current_exception());
+    }
+    return 0;
+}
