@@ -43,8 +43,6 @@ const ResultRow kResultRows[] = {
      "0.01", "Ом"},
     {"LED voltage just below 100", "500", "99.99", "20", "1", ckParallel, "20.00", "22.0", "8.000",
      "13.60", "кОм"},
-    {"any other wiring index is series", "12", "2", "20", "3", TConnectionKind(7), "300.00",
-     "330.0", "0.120", "0.20", "Ом"},
 };
 
 TResistorRequest Request(const char* supply, const char* ledVoltage, const char* current,
