@@ -45,10 +45,12 @@ const ResultRow kResultRows[] = {
      "13.60", "кОм"},
 };
 
-TResistorRequest Request(const char* supply, const char* ledVoltage, const char* current,
-                         const char* count, TConnectionKind connection, char separator) {
-    return {WithSeparator(supply, separator), WithSeparator(ledVoltage, separator),
-            WithSeparator(current, separator), count, connection};
+// Runs a table row, its field texts written for the given separator.
+template <class Row> calc::TResistorOutcome Calculate(const Row& row, char separator) {
+    const TResistorRequest request{
+        WithSeparator(row.supply, separator), WithSeparator(row.ledVoltage, separator),
+        WithSeparator(row.current, separator), row.count, row.connection};
+    return calc::CalculateResistor(request, separator);
 }
 
 class CalculateResistorTest : public ::testing::TestWithParam<char> {};
@@ -57,9 +59,7 @@ TEST_P(CalculateResistorTest, Results) {
     const char separator = GetParam();
     for (const auto& row : kResultRows) {
         SCOPED_TRACE(row.name);
-        const auto outcome = calc::CalculateResistor(
-            Request(row.supply, row.ledVoltage, row.current, row.count, row.connection, separator),
-            separator);
+        const auto outcome = Calculate(row, separator);
         const auto* result = std::get_if<TResistorResult>(&outcome);
         ASSERT_NE(result, nullptr) << std::get<TResistorNotice>(outcome).Text;
         EXPECT_EQ(result->ResistanceText, WithSeparator(row.resistance, separator));
@@ -104,9 +104,7 @@ TEST_P(CalculateResistorTest, Notices) {
     const char separator = GetParam();
     for (const auto& row : kNoticeRows) {
         SCOPED_TRACE(row.name);
-        const auto outcome = calc::CalculateResistor(
-            Request(row.supply, row.ledVoltage, row.current, row.count, row.connection, separator),
-            separator);
+        const auto outcome = Calculate(row, separator);
         ASSERT_TRUE(std::holds_alternative<TResistorNotice>(outcome));
         EXPECT_EQ(std::get<TResistorNotice>(outcome).Text, row.notice);
     }
