@@ -1,5 +1,6 @@
 #include "standard_value.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,10 +20,9 @@ constexpr double kTolerance = 1.0001;
 float SeriesValue(float x) {
     if (x <= 0.1)
         return 0;
-    for (double c : kE12)
-        if (x <= c * kTolerance)
-            return static_cast<float>(c);
-    return 10;
+    const auto* c = std::find_if(kE12.begin(), kE12.end(),
+                                 [x](double value) { return x <= value * kTolerance; });
+    return c != kE12.end() ? static_cast<float>(*c) : 10;
 }
 
 } // namespace

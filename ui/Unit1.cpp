@@ -136,9 +136,9 @@ void TForm1::CreateInputs() {
     Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("Вольт"), {316, 50, 40, 13});
     Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Миллиапер"), {316, 79, 72, 13});
 
-    auto* keyFilter = new DecimalKeyFilter(this);
+    keyFilter_ = new DecimalKeyFilter(this);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
-        keyFilter->Watch(edit);
+        keyFilter_->Watch(edit);
 }
 
 void TForm1::CreateCountAndWiring() {

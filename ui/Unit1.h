@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class DecimalKeyFilter;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -33,4 +34,5 @@ private:
     void SetTabOrder();
 
     QButtonGroup* connectionButtons_;
+    DecimalKeyFilter* keyFilter_;
 };

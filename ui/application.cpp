@@ -33,7 +33,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-void ShowEscapedException(std::exception_ptr escaped) {
+void ShowEscapedException(const std::exception_ptr& escaped) {
     try {
         std::rethrow_exception(escaped);
     } catch (const calc::Exception& e) {

@@ -13,7 +13,7 @@ public:
 };
 
 // Shows whatever a handler let escape in the error box, and returns.
-void ShowEscapedException(std::exception_ptr escaped);
+void ShowEscapedException(const std::exception_ptr& escaped);
 
 // Wraps a handler for connect(), dropping the signal's arguments: an exception it throws is shown
 // in the error box and the event loop goes on.
