@@ -2,6 +2,11 @@
 
 #include <variant>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,11 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ABOUT.h"
 #include "application.h"
 #include "calc/resistor.h"
 #include "count_spin_edit.h"
 #include "decimal_key_filter.h"
 #include "decimal_separator.h"
+#include "fit_to_text.h"
 #include "messages.h"
 
 namespace {
@@ -40,18 +47,6 @@ void SetBackground(QWidget* widget, const char* likeClass) {
     palette.setColor(QPalette::Window, QApplication::palette(likeClass).color(QPalette::Window));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// Labels size themselves to their text, as the original platform's labels do: wrapped ones grow
-// in height, single-line ones in width; none shrinks below its designed place.
-void FitToText(QLabel* label) {
-    const QSize hint = label->sizeHint();
-    if (label->wordWrap())
-        label->resize(label->width(),
-                      std::max(label->height(), label->heightForWidth(label->width())));
-    else
-        label->resize(std::max(label->width(), hint.width()),
-                      std::max(label->height(), hint.height()));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
@@ -113,6 +108,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    FormCreate();
     Edit1->setFocus();
     Edit1->selectAll();
 }
@@ -221,6 +217,39 @@ void TForm1::SetTabOrder() {
                               Button1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::FormCreate() {
+#ifdef Q_OS_WIN
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+    AppendMenuA(menu, MF_SEPARATOR, 0, "");
+    AppendMenuA(menu, MF_STRING, kAboutCommand, "About");
+#else
+    auto* about = new QAction(QStringLiteral("About"), this);
+    about->setObjectName(QStringLiteral("AboutAction"));
+    about->setShortcut(Qt::Key_F1);
+    connect(about, &QAction::triggered, this, Guarded([this] { About(kAboutCommand); }));
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+#endif
+}
+
+#ifdef Q_OS_WIN
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const auto* msg = static_cast<const MSG*>(message);
+    if (msg->message == WM_SYSCOMMAND && About(static_cast<unsigned>(msg->wParam))) {
+        *result = 0;
+        return true;
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+#endif
+
+bool TForm1::About(unsigned command) {
+    if (command != kAboutCommand || !aboutBox_)
+        return false;
+    aboutBox_->exec();
+    return true;
 }
 
 void TForm1::Button1Click() {

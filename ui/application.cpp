@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -22,6 +23,11 @@ void LoadRussianQtTexts(QApplication& app) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     LoadRussianQtTexts(*this);
+    setDesktopFileName(QStringLiteral("org.example.LedResistor"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    setWindowIcon(icon);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

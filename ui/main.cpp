@@ -1,3 +1,4 @@
+#include "ABOUT.h"
 #include "Unit1.h"
 #include "application.h"
 
@@ -5,6 +6,8 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     try {
         TForm1 form;
+        TAboutBox aboutBox(&form);
+        form.SetAboutBox(&aboutBox);
         form.show();
         Application::exec();
     } catch (...) {

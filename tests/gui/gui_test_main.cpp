@@ -2,6 +2,7 @@
 // Russian texts are those the user gets.
 #include <QTest>
 
+#include "about_box_test.h"
 #include "main_window_test.h"
 #include "shell_test.h"
 #include "ui/application.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     }
     {
         MainWindowTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        AboutBoxTest test;
         failures += QTest::qExec(&test, argc, argv);
     }
     return failures == 0 ? 0 : 1;

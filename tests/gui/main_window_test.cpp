@@ -11,7 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "message_box_catcher.h"
+#include "layout_check.h"
+#include "modal.h"
 #include "ui/Unit1.h"
 #include "ui/count_spin_edit.h"
 
@@ -140,15 +141,10 @@ void MainWindowTest::captionsFitAndNothingOverlaps() {
         QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
     }
     // Siblings in each container keep apart.
-    for (QWidget* parent :
+    for (const QWidget* parent :
          {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(form_->GroupBox1),
-          static_cast<QWidget*>(form_->GroupBox2)}) {
-        const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (int i = 0; i < children.size(); ++i)
-            for (int j = i + 1; j < children.size(); ++j)
-                QVERIFY2(!children[i]->geometry().intersects(children[j]->geometry()),
-                         qPrintable(children[i]->objectName() + " / " + children[j]->objectName()));
-    }
+          static_cast<QWidget*>(form_->GroupBox2)})
+        QCOMPARE(OverlappingChildren(parent), QStringList());
     const QFontMetrics button(form_->Button1->font());
     QVERIFY(button.horizontalAdvance(form_->Button1->text()) < form_->Button1->width() - 8);
     for (int i = 0; i < 2; ++i) {

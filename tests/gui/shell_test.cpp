@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "message_box_catcher.h"
+#include "modal.h"
 #include "ui/application.h"
 #include "ui/decimal_separator.h"
 #include "ui/messages.h"
