@@ -24,7 +24,10 @@ void CheckStandardValue(float a) {
     const float s = calc::StandardValue(a);
     const std::string shown = std::to_string(a) + " -> " + std::to_string(s);
     Require(IsSeriesValueTimesPowerOfTen(s), "standard value is E12 times a power of ten", shown);
-    Require(static_cast<double>(s) * 1.0001 >= a, "standard value is not below the input", shown);
+    // The choice is made on the input scaled into its decade and rounded to a float, so at the
+    // tolerance's edge the result may fall short by that rounding as well.
+    Require(static_cast<double>(s) * 1.0001 * (1 + std::ldexp(1.0, -23)) >= a,
+            "standard value is not below the input by more than one part in 10 000", shown);
 }
 
 } // namespace

@@ -34,6 +34,9 @@ TEST(StandardValue, ToleratesOnePartInTenThousand) {
     EXPECT_EQ(calc::StandardValue(1.00009f * 330), 330.0f);
     EXPECT_EQ(calc::StandardValue(1.0002f * 330), 390.0f);
     EXPECT_EQ(calc::StandardValue(std::nextafter(2.2f, 3.0f)), 2.2f);
+    // Found by fuzzing: 15.0015 scales to the float 1.50014997, just inside 1.5 × 1.0001, so the
+    // result is 15 though the input exceeds it by a hair more than one part in 10 000.
+    EXPECT_EQ(calc::StandardValue(15.0015f), 15.0f);
 }
 
 TEST(StandardValue, StaysDefinedAtTheEdgesOfTheFloatRange) {
