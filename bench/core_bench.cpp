@@ -15,27 +15,26 @@ namespace {
 const std::array<const char*, 8> kFieldTexts = {"12",  "3.2",  "20",  "230",
                                                 "0.5", "4.97", "500", "0.000001"};
 
-void BM_ReadDecimal(benchmark::State& state) {
+// Reads every field text with `read`.
+template <class Read> void ReadEach(benchmark::State& state, Read read) {
     for (auto _ : state)
         for (const char* text : kFieldTexts)
-            benchmark::DoNotOptimize(calc::ReadDecimal(text, '.'));
+            benchmark::DoNotOptimize(read(text));
     state.SetItemsProcessed(state.iterations() * kFieldTexts.size());
+}
+
+void BM_ReadDecimal(benchmark::State& state) {
+    ReadEach(state, [](const char* text) { return calc::ReadDecimal(text, '.'); });
 }
 BENCHMARK(BM_ReadDecimal);
 
 void BM_Strtof(benchmark::State& state) {
-    for (auto _ : state)
-        for (const char* text : kFieldTexts)
-            benchmark::DoNotOptimize(std::strtof(text, nullptr));
-    state.SetItemsProcessed(state.iterations() * kFieldTexts.size());
+    ReadEach(state, [](const char* text) { return std::strtof(text, nullptr); });
 }
 BENCHMARK(BM_Strtof);
 
 void BM_Strtold(benchmark::State& state) {
-    for (auto _ : state)
-        for (const char* text : kFieldTexts)
-            benchmark::DoNotOptimize(std::strtold(text, nullptr));
-    state.SetItemsProcessed(state.iterations() * kFieldTexts.size());
+    ReadEach(state, [](const char* text) { return std::strtold(text, nullptr); });
 }
 BENCHMARK(BM_Strtold);
 

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,10 +24,10 @@ void LoadRussianQtTexts(QApplication& app) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     LoadRussianQtTexts(*this);
-    setDesktopFileName(QStringLiteral("org.example.LedResistor"));
+    setDesktopFileName(QStringLiteral(APP_ID));
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    for (QDirIterator sizes(QStringLiteral(":/icons")); sizes.hasNext();)
+        icon.addFile(sizes.next());
     setWindowIcon(icon);
 }
 
